@@ -1,0 +1,6 @@
+#include "platform/program.h"
+#include "almanac/almanac.h"
+
+int main() {
+    return sundial::runProgram("TORVANEK", sundial::runSunMoonAlmanac);
+}

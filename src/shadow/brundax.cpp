@@ -1,0 +1,6 @@
+#include "platform/program.h"
+#include "shadow/shadow_point_tool.h"
+
+int main() {
+    return sundial::runProgram("BRUNDAX", sundial::runShadowPointTool);
+}
