@@ -121,8 +121,8 @@ float findCrossing(Extended v0, Extended v1, Extended v2) {
 
 MoonRiseSet computeMoonRiseSet(float latitude, float zoneMeridianOffsetHours, const SiderealTimes& midnight) {
     const auto [first, middle, last] = sampleMoon(midnight.julianDay);
-    const MoonHorizon horizon =
-        computeMoonHorizon(latitude, zoneMeridianOffsetHours, midnight.greenwichSiderealTime, middle.moonSeriesDistance);
+    const MoonHorizon horizon = computeMoonHorizon(latitude, zoneMeridianOffsetHours, midnight.greenwichSiderealTime,
+                                                   middle.moonSeriesDistance);
 
     std::vector<MoonEvent> events;
     HourMark start{first.moonRightAscension, first.moonDeclination};

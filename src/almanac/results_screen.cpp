@@ -30,7 +30,8 @@ void printMoonEvent(Screen& screen, const MoonEvent& event) {
                LineEnd::open);
     printWithMask(screen, "## h ## '", {std::floor(event.moonEventTime), wholeMinutesOf(event.moonEventTime)},
                   LineEnd::open);
-    printItems(screen, {"        AZIMUT =", std::floor(event.moonAzimuth), "°", wholeMinutesOf(event.moonAzimuth), "'"});
+    printItems(screen,
+               {"        AZIMUT =", std::floor(event.moonAzimuth), "°", wholeMinutesOf(event.moonAzimuth), "'"});
 }
 
 void reportMoonWithoutEvent(Screen& screen, const MoonRiseSet& moon) {

@@ -89,7 +89,8 @@ std::variant<SunTimes, PolarSun> computeSunTimes(const SiteData& site, float ris
     const auto correction =
         computeRiseSetCorrection(riseSetLatitude, date.sun.declination, nextDay.sun.declination, quadrant);
     const double riseSetCorrection = correction.value_or(0);
-    const double interpolatedRiseTime = interpolate(date.siderealRiseTime, nextDay.siderealRiseTime) - riseSetCorrection;
+    const double interpolatedRiseTime =
+        interpolate(date.siderealRiseTime, nextDay.siderealRiseTime) - riseSetCorrection;
     const double interpolatedSetTime = interpolate(date.siderealSetTime, nextDay.siderealSetTime) + riseSetCorrection;
 
     const float offsetHours = computeZoneMeridianOffsetHours(site);

@@ -1,5 +1,5 @@
-#include "platform/program.h"
 #include "almanac/almanac.h"
+#include "platform/program.h"
 
 int main() {
     return sundial::runProgram("TORVANEK", sundial::runSunMoonAlmanac);

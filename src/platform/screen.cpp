@@ -17,8 +17,7 @@ void scrollUp(Screen& screen) {
     screen.rows.push_back(emptyRow(screen));
     if (!screen.pixels.empty()) {
         const int rowPixels = pixelWidth * cellHeight(screen.mode);
-        std::fill(std::shift_left(screen.pixels.begin(), screen.pixels.end(), rowPixels), screen.pixels.end(),
-                  noPixel);
+        std::fill(std::shift_left(screen.pixels.begin(), screen.pixels.end(), rowPixels), screen.pixels.end(), noPixel);
     }
 }
 

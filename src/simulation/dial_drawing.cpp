@@ -57,7 +57,8 @@ void drawDateCurve(Screen& screen, const DialDrawing& drawing, CurveChain& chain
     if ((trims && point.y > 0) || dateIndex > lastCurveDate) return;
     const ScreenPoint current = toScreen(drawing, point);
     const bool tooFar = trims && std::abs(current.x) > 1000;
-    if (dateIndex == chain.prevDateIndex && !tooFar) drawLine(screen, current, chain.previous, drawing.style.dateCurves);
+    if (dateIndex == chain.prevDateIndex && !tooFar)
+        drawLine(screen, current, chain.previous, drawing.style.dateCurves);
     chain = {dateIndex, current};
 }
 

@@ -9,9 +9,9 @@
 namespace sundial {
 
 struct DrawingScale {
-    int screenMaxY;      ///< the last row of pixels
-    float scaleX;        ///< pixels per millimetre: the dial's width fills the screen's
-    float scaleY;        ///< pixels per millimetre: as many millimetres fill the screen's height
+    int screenMaxY;  ///< the last row of pixels
+    float scaleX;    ///< pixels per millimetre: the dial's width fills the screen's
+    float scaleY;    ///< pixels per millimetre: as many millimetres fill the screen's height
     float halfWidthMm;
     float dialHeightMm;  ///< only ever printed
 };

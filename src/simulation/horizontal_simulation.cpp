@@ -7,7 +7,10 @@ namespace {
 
 constexpr DialKind groundDial{
     .project = projectOnPlane,
-    .centreOf = [](const DialRegister& dial) { return DialPoint{0, dial.horizontalDialCentreY}; },
+    .centreOf =
+        [](const DialRegister& dial) {
+            return DialPoint{0, dial.horizontalDialCentreY};
+        },
     .style = {.marks = green,
               .centreTick = magenta,
               .dateCurves = lightGreen,

@@ -3,7 +3,8 @@
 namespace sundial {
 
 std::optional<DialPoint> projectOnWall(const SiteData& site, HorizonPosition sun) {
-    if (sun.azimuth <= 95.0L - site.wallDeclination || sun.azimuth >= 265.0L - site.wallDeclination) return std::nullopt;
+    if (sun.azimuth <= 95.0L - site.wallDeclination || sun.azimuth >= 265.0L - site.wallDeclination)
+        return std::nullopt;
     return wallPoint(site, sun, preciseAngles);
 }
 

@@ -4,8 +4,8 @@
 
 namespace sundial {
 
-ShadowGrid computeSolarGrid(const SiteData& site, float zoneMeridianOffset, Projection project,
-                            QuadrantState& quadrant, const std::function<void(const GridStep&)>& onStep) {
+ShadowGrid computeSolarGrid(const SiteData& site, float zoneMeridianOffset, Projection project, QuadrantState& quadrant,
+                            const std::function<void(const GridStep&)>& onStep) {
     const GridSite gridSite{site.year, site.latitude, zoneMeridianOffset};
     ShadowGrid grid{};
     onStep({originDate, 0, std::nullopt});

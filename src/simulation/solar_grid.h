@@ -19,11 +19,24 @@ constexpr std::array<SimulationDate, 18> simulationDates{{
     // The origin of the sidereal count.
     {0, 1},
     // From solstice to solstice, every quarter of an hour: the date curves.
-    {22, 12}, {21, 1}, {20, 2}, {21, 3}, {21, 4}, {22, 5}, {21, 6},
+    {22, 12},
+    {21, 1},
+    {20, 2},
+    {21, 3},
+    {21, 4},
+    {22, 5},
+    {21, 6},
     // The other half of the year, at noon only: the rest of the analemma.
-    {21, 7}, {21, 8}, {22, 9}, {21, 10}, {21, 11},
+    {21, 7},
+    {21, 8},
+    {22, 9},
+    {21, 10},
+    {21, 11},
     // The days on which the equation of time is 0, every hour: the hour lines.
-    {25, 12}, {2, 9}, {16, 4}, {13, 6},
+    {25, 12},
+    {2, 9},
+    {16, 4},
+    {13, 6},
 }};
 
 constexpr int originDate = 1;
@@ -43,7 +56,7 @@ struct GridStep {
 };
 
 /// Runs through the dates, each from midnight to sunset, and tells `onStep` of every step as it is made.
-ShadowGrid computeSolarGrid(const SiteData& site, float zoneMeridianOffset, Projection project,
-                            QuadrantState& quadrant, const std::function<void(const GridStep&)>& onStep);
+ShadowGrid computeSolarGrid(const SiteData& site, float zoneMeridianOffset, Projection project, QuadrantState& quadrant,
+                            const std::function<void(const GridStep&)>& onStep);
 
 }  // namespace sundial

@@ -10,7 +10,10 @@ namespace {
 
 constexpr DialKind wallDial{
     .project = projectOnWall,
-    .centreOf = [](const DialRegister& dial) { return DialPoint{dial.verticalDialCentreX, dial.verticalDialCentreY}; },
+    .centreOf =
+        [](const DialRegister& dial) {
+            return DialPoint{dial.verticalDialCentreX, dial.verticalDialCentreY};
+        },
     .style = {.marks = green,
               .centreTick = green,
               .dateCurves = lightMagenta,
@@ -54,14 +57,13 @@ void showSummary(Screen& screen, const SiteData& site) {
     setColours(screen, yellow, blue, green);
     hideKeyLine(screen);
     clearScreen(screen);
-    showSimulationSummary(
-        screen, "ZEBLONI o ZEBLOTA",
-        {{"Latitudine................(Gradi,Primi)..",
-          wholeDegreesMinutes(site.latitudeSign, site.latitudeDegrees, ",", site.latitudeMinutes)},
-         {"Longitudine...............(Gradi,Primi)..",
-          wholeDegreesMinutes(site.longitudeSign, site.longitudeDegrees, ",", site.longitudeMinutes)},
-         {"Inclinazione del muro...........(Gradi)..", site.wallAngle},
-         {"Lunhezza dello stilo verticale.......mm..", site.gnomonLength}});
+    showSimulationSummary(screen, "ZEBLONI o ZEBLOTA",
+                          {{"Latitudine................(Gradi,Primi)..",
+                            wholeDegreesMinutes(site.latitudeSign, site.latitudeDegrees, ",", site.latitudeMinutes)},
+                           {"Longitudine...............(Gradi,Primi)..",
+                            wholeDegreesMinutes(site.longitudeSign, site.longitudeDegrees, ",", site.longitudeMinutes)},
+                           {"Inclinazione del muro...........(Gradi)..", site.wallAngle},
+                           {"Lunhezza dello stilo verticale.......mm..", site.gnomonLength}});
 }
 
 void showRegister(Screen& screen, const SiteData& site, const DialRegister& dial) {

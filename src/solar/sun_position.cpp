@@ -51,7 +51,8 @@ EquatorialPosition toEquatorial(double eclipticLongitude, double obliquity, cons
             .declination = toDouble(arcsine(angles.sin(obliquity) * sinLongitude) * angles.radToDeg)};
 }
 
-HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle, bool inWest, const AngleFactors& angles) {
+HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle, bool inWest,
+                          const AngleFactors& angles) {
     const Extended sinDeclination = angles.sin(declination);
     const Extended sinLatitude = angles.sin(latitude);
     const Extended cosLatitude = angles.cos(latitude);
@@ -62,9 +63,9 @@ HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle
         std::abs(sinAltitude) >= 1 ? 90.0 * signOf(sinAltitude) : toDouble(arcsine(sinAltitude) * angles.radToDeg);
 
     // At a pole the quotient is 0 by 0 but for rounding; its limit is that of a site just beside the pole.
-    const double cosAzimuth = toDouble(
-        std::abs(latitude) == 90 ? -signOf(latitude) * cosHourAngle
-                                 : divide(sinDeclination - sinLatitude * sinAltitude, angles.cos(altitude) * cosLatitude));
+    const double cosAzimuth = toDouble(std::abs(latitude) == 90 ? -signOf(latitude) * cosHourAngle
+                                                                : divide(sinDeclination - sinLatitude * sinAltitude,
+                                                                         angles.cos(altitude) * cosLatitude));
     const double azimuth = azimuthFromNorth(cosAzimuth, angles);
     return {altitude, inWest ? 360 - azimuth : azimuth};
 }
@@ -72,8 +73,8 @@ HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle
 double computeEquationOfTime(double greenwichSiderealTime, float meanTime, double rightAscension) {
     const double shiftedRightAscension = wrapOnce(0.4928232729434967 + rightAscension, 360.0);
     // The mean Sun lies opposite the meridian at 0h, and moves on through the day as the true one does.
-    const double meanSunHours =
-        wrapOnce(toDouble(Extended{greenwichSiderealTime} + 12.03285489603877 + Extended{meanTime} * siderealGainPerHour), 24.0);
+    const double meanSunHours = wrapOnce(
+        toDouble(Extended{greenwichSiderealTime} + 12.03285489603877 + Extended{meanTime} * siderealGainPerHour), 24.0);
     const double equationOfTime = toDouble(meanSunHours * 15.0L - shiftedRightAscension);
     if (equationOfTime > 180) return equationOfTime - 360;
     return equationOfTime < -180 ? equationOfTime + 360 : equationOfTime;

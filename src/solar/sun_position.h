@@ -39,7 +39,8 @@ EquatorialPosition toEquatorial(double eclipticLongitude, double obliquity, cons
 
 /// `inWest` tells the side of the meridian, which the cosine of the azimuth cannot.
 /// At the zenith, on the meridian, due east or west and at a pole, the limiting values.
-HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle, bool inWest, const AngleFactors& angles);
+HorizonPosition toHorizon(float latitude, double declination, Extended hourAngle, bool inWest,
+                          const AngleFactors& angles);
 
 /// `meanTime` is the hour of the day at which the true Sun, of `rightAscension`, was taken.
 double computeEquationOfTime(double greenwichSiderealTime, float meanTime, double rightAscension);

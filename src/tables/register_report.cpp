@@ -23,8 +23,9 @@ void printDialRegister(const LineWriter& writeLine, const SiteData& site, const 
                        RegisterLayout layout) {
     const bool full = layout == RegisterLayout::full;
     const auto length = [full](float millimetres) { return full ? Item(millimetres) : wholeNumber(millimetres); };
-    const Item latitude = full ? site.latitudeText
-                               : wholeDegreesMinutes(site.latitudeSign, site.latitudeDegrees, ".", site.latitudeMinutes);
+    const Item latitude = full
+                              ? site.latitudeText
+                              : wholeDegreesMinutes(site.latitudeSign, site.latitudeDegrees, ".", site.latitudeMinutes);
     const Item longitude =
         full ? site.longitudeText
              : wholeDegreesMinutes(site.longitudeSign, site.longitudeDegrees, ".", site.longitudeMinutes);
@@ -37,9 +38,9 @@ void printDialRegister(const LineWriter& writeLine, const SiteData& site, const 
     if (full) writeLine({});
     writeLine({"  LATITUDINE                                  ", latitude});
     writeLine({"  LONGITUDINE                                 ", longitude});
-    writeLine({full ? "  LONGITUDINE RISPETTO all# FUSO                "
-                    : "  LONGITUDINE RISPETTO AL FUSO                ",
-               dial.zoneMeridianOffset});
+    writeLine(
+        {full ? "  LONGITUDINE RISPETTO all# FUSO                " : "  LONGITUDINE RISPETTO AL FUSO                ",
+         dial.zoneMeridianOffset});
     writeLine({"  DECLINAZIONE DEL MURO (-W) (+E)             ", site.wallDeclination});
     writeLine({});
     writeLine({"          **specifico per meridiana verticale**"});

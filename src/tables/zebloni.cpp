@@ -2,5 +2,6 @@
 #include "tables/construction_tables.h"
 
 int main() {
-    return sundial::runProgram("ZEBLONI", [](auto& console) { runConstructionTables(console, sundial::Edition::screen); });
+    return sundial::runProgram("ZEBLONI",
+                               [](auto& console) { runConstructionTables(console, sundial::Edition::screen); });
 }

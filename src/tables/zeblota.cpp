@@ -2,5 +2,6 @@
 #include "tables/construction_tables.h"
 
 int main() {
-    return sundial::runProgram("ZEBLOTA", [](auto& console) { runConstructionTables(console, sundial::Edition::printer); });
+    return sundial::runProgram("ZEBLOTA",
+                               [](auto& console) { runConstructionTables(console, sundial::Edition::printer); });
 }

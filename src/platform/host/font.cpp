@@ -45,7 +45,8 @@ std::size_t glyphNumber(std::string_view map, char32_t character) {
         const std::size_t delta = numberAt(map, 16 + 2 * arraySize + segment, 2);
         const std::size_t offsetPlace = 16 + 3 * arraySize + segment;
         const std::size_t offset = numberAt(map, offsetPlace, 2);
-        const std::size_t base = offset == 0 ? character : numberAt(map, offsetPlace + offset + 2 * (character - first), 2);
+        const std::size_t base =
+            offset == 0 ? character : numberAt(map, offsetPlace + offset + 2 * (character - first), 2);
         return base == 0 ? 0 : (base + delta) & 0xFFFF;
     }
     return 0;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* hideCursor = "\x1B[?25l";
 constexpr const char* showCursor = "\x1B[?25h";
-constexpr const char* blockCursor = "\x1B[1 q";
+constexpr const char* blockCursor = "\x1B[2 q";
 constexpr const char* eraseRow = "\x1B[2K";
 
 /// The sequences of one frame, and the state in which they have left the terminal so far.

@@ -26,7 +26,7 @@ public:
             if (event.kind == InputEvent::Kind::endOfInput) {
                 closed_ = true;
                 if (lineBegun_) return {KeyCode::enter};  // the last line may lack its line end
-            } else if (event.value != '\r') {  // waiting for the LF leaves the next program a whole line
+            } else if (event.value != '\r') {             // waiting for the LF leaves the next program a whole line
                 lineBegun_ = event.value != '\n';
                 if (const auto key = parseKey(parser_, static_cast<char>(event.value))) return *key;
             }

@@ -144,7 +144,7 @@ private:
 
     std::optional<TerminalMode> mode_;
     Canvas canvas_;
-    Frame frame_;         ///< the last one painted
+    Frame frame_;  ///< the last one painted
     KeyParser parser_;
     std::string windowTitle_;
     std::unique_ptr<Window> window_;

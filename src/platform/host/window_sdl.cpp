@@ -157,9 +157,9 @@ private:
     void repaint() {
         SDL_Surface* target = sdl_.GetWindowSurface(window_);
         if (target == nullptr || image_.empty()) return;
-        SDL_Surface* source = sdl_.CreateRGBSurfaceWithFormatFrom(
-            image_.data(), pixelWidth, static_cast<int>(image_.size()) / pixelWidth, 32,
-            pixelWidth * sizeof(std::uint32_t), SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* source =
+            sdl_.CreateRGBSurfaceWithFormatFrom(image_.data(), pixelWidth, static_cast<int>(image_.size()) / pixelWidth,
+                                                32, pixelWidth * sizeof(std::uint32_t), SDL_PIXELFORMAT_RGB888);
         const int width = std::min(target->w, target->h * smallestWidth / smallestHeight);
         const int height = width * smallestHeight / smallestWidth;
         SDL_Rect place{(target->w - width) / 2, (target->h - height) / 2, width, height};
