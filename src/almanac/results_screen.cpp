@@ -72,10 +72,12 @@ void printMoonRiseSet(Screen& screen, const MoonRiseSet& moon) {
 
 void printMoonPhase(Screen& screen, const MoonPhase& phase) {
     constexpr float earthRadiusKm = 6371.229F;
-    placeCursor(screen, 21, 1);
+    // Beyond latitude 60 a day can have a third rise or set, which then has row 21.
+    const int row = std::max(screen.cursorRow, 21);
+    placeCursor(screen, row, 1);
     printWithMask(screen, "       FASE LUNA (età gg. solari medi)##.## ",
                   {toSingle(wholePart(phase.moonAge * 100.0L) / 100)});
-    printAt(screen, 21, 49, {"@", moonPhaseName(phase.moonAge)});
+    printAt(screen, row, 49, {"@", moonPhaseName(phase.moonAge)});
     printWithMask(screen, "       DISTANZA DALLA TERRA Km:######.##",
                   {toSingle(Extended{phase.moonDistance} * earthRadiusKm)});
 }

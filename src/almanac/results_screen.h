@@ -16,7 +16,7 @@ void printSunriseSunset(Screen& screen, const SunriseSunset& sun);
 /// From the row below the Sun's last line.
 void printMoonRiseSet(Screen& screen, const MoonRiseSet& moon);
 
-/// Leaves the cursor at row 23.
+/// On rows 21 and 22, unless the lines before have come that far.
 void printMoonPhase(Screen& screen, const MoonPhase& phase);
 
 }  // namespace sundial

@@ -16,23 +16,13 @@ struct KeyDate {
     float keyDay;
 };
 
+// clang-format off
 /// The Sun's entry into each sign of the zodiac, then the four days on which the equation of time is 0.
-constexpr std::array<KeyDate, 16> keyDates{{{12, 22},
-                                            {1, 20},
-                                            {2, 19},
-                                            {3, 21},
-                                            {4, 21},
-                                            {5, 21},
-                                            {6, 22},
-                                            {7, 23},
-                                            {8, 23},
-                                            {9, 23},
-                                            {10, 23},
-                                            {11, 22},
-                                            {12, 25},
-                                            {9, 2},
-                                            {4, 16},
-                                            {6, 13}}};
+constexpr std::array<KeyDate, 16> keyDates{{
+    {12, 22}, {1, 20}, {2, 19}, {3, 21}, {4, 21}, {5, 21}, {6, 22}, {7, 23}, {8, 23}, {9, 23}, {10, 23}, {11, 22},
+    {12, 25}, {9, 2}, {4, 16}, {6, 13},
+}};
+// clang-format on
 
 constexpr const char* tableHeader = "T.L.   ALT     AZIM      X#         Y#          XV#         YV# ";
 constexpr const char* screenRowMask = "##.#   ####.##  ####.##  #####.##  #####.##  #####.##  #####.##";

@@ -1,6 +1,7 @@
 #include "platform/host/frame.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sundial {
 namespace {
@@ -29,16 +30,19 @@ TileRow borderedTiles(const Screen& screen, const Row& row, Margins margins) {
     return tiles;
 }
 
-/// In a narrow terminal a row takes several, so that none of it is lost.
+/// In a narrow terminal a row that is there to stay takes several, so that none of it is lost.
+void appendWrapped(std::vector<TileRow>& rows, TileRow rest, int columns) {
+    while (writtenLength(rest) > columns) {
+        rows.emplace_back(rest.begin(), rest.begin() + columns);
+        rest.erase(rest.begin(), rest.begin() + columns);
+    }
+    rows.push_back(std::move(rest));
+}
+
 void sendToScrollback(Frame& frame, const Screen& screen, Row& row, TerminalSize size) {
     if (row.state == RowState::recorded) return;
     row.state = RowState::recorded;
-    TileRow rest = borderedTiles(screen, row, marginsFor(screen, size));
-    while (writtenLength(rest) > size.columns) {
-        frame.scrollback.emplace_back(rest.begin(), rest.begin() + size.columns);
-        rest.erase(rest.begin(), rest.begin() + size.columns);
-    }
-    frame.scrollback.push_back(rest);
+    appendWrapped(frame.scrollback, borderedTiles(screen, row, marginsFor(screen, size)), size.columns);
 }
 
 bool holdsText(const Row& row) {
@@ -54,9 +58,11 @@ void addRow(Frame& frame, TileRow tiles, int source) {
 void composeText(Frame& frame, Screen& screen, TerminalSize size, Moment moment) {
     int end = screen.mode.rows;
     while (moment == Moment::leaving && end > 0 && !holdsText(screen.rows[end - 1])) --end;
-    int top = std::max((moment == Moment::leaving ? end : screen.cursorRow) - size.rows, 0);
+    const int lastInSight = moment == Moment::leaving ? end : screen.cursorRow;
+    int top = std::max(lastInSight - size.rows, 0);
     for (int index = 0; index < top; ++index) sendToScrollback(frame, screen, screen.rows[index], size);
-    while (moment == Moment::leaving && top < end && screen.rows[top].state == RowState::recorded) ++top;
+    // What is in the scrollback stays there when the terminal grows: shown again, it would get there twice.
+    while (top + 1 < lastInSight && screen.rows[top].state == RowState::recorded) ++top;
 
     const Margins margins = marginsFor(screen, size);
     const TileRow borderRow(screenColumns + 2 * margins.columns, borderTile(screen));
@@ -108,6 +114,14 @@ void panToCursor(Frame& frame, TerminalSize size) {
     frame.cursorColumn -= hidden;
 }
 
+void wrapRows(Frame& frame, TerminalSize size) {
+    std::vector<TileRow> wrapped;
+    for (const TileRow& row : frame.rows) appendWrapped(wrapped, row, size.columns);
+    const auto firstInSight = wrapped.end() - std::min(static_cast<int>(wrapped.size()), size.rows);
+    frame.scrollback.insert(frame.scrollback.end(), wrapped.begin(), firstInSight);
+    frame.rows.assign(firstInSight, wrapped.end());
+}
+
 }  // namespace
 
 Frame composeFrame(Screen& screen, TerminalSize size, Moment moment) {
@@ -122,7 +136,11 @@ Frame composeFrame(Screen& screen, TerminalSize size, Moment moment) {
     } else {
         composeText(frame, screen, size, moment);
     }
-    if (moment == Moment::waiting) panToCursor(frame, size);
+    if (moment == Moment::waiting) {
+        panToCursor(frame, size);
+    } else {
+        wrapRows(frame, size);
+    }
     return frame;
 }
 

@@ -50,6 +50,8 @@ public:
                 if (key->code == KeyCode::ctrlBreak) window_.reset();
                 return *key;
             }
+            // In the background this waits for the foreground, whose signal must be seen before we paint.
+            if (!mode_) mode_.emplace();
             // The screen is shown only once all that has already arrived is dealt with.
             const InputEvent event = nextInput(shown ? longestWait() : milliseconds(0));
             if (event.kind == InputEvent::Kind::timeout) {

@@ -1,0 +1,4 @@
+// The yardstick: a program that does nothing.
+int main() {
+    return 0;
+}
