@@ -119,7 +119,7 @@ TEST_F(Terminal, ASignalGivesTheTerminalBack) {
     for (const auto& [signal, end] : {std::pair{"TERM", "status 143 restored"}, {"HUP", "status 129 restored"}}) {
         terminal.start("brundax");
         ASSERT_TRUE(eventually([&] { return terminal.query("#{cursor_y},#{cursor_x}") == "6,44"; }));
-        terminal.signalProgram(signal);
+        ASSERT_EQ(runShell(std::string("kill -s ") + signal + " $(cat pid)").status, 0);
         ASSERT_TRUE(terminal.shows(end));
     }
 }

@@ -45,10 +45,6 @@ void Tmux::resize(int columns, int rows) const {
     EXPECT_TRUE(eventually([&] { return runShell("stty size -F " + query("#{pane_tty}")).output == size; }));
 }
 
-void Tmux::signalProgram(const std::string& signal) const {
-    EXPECT_EQ(runShell("kill -s " + signal + " $(cat pid)").status, 0);
-}
-
 std::string Tmux::screen(const std::string& options) const {
     return command("capture-pane -p " + options);
 }

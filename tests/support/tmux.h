@@ -16,7 +16,8 @@ public:
     Tmux& operator=(const Tmux&) = delete;
     ~Tmux();
 
-    /// Starts a program. When it ends the shell says "status N", and "restored" if the terminal's mode is as before.
+    /// Starts a program. Its process number goes to the file "pid".
+    /// When it ends the shell says "status N", and "restored" if the terminal's mode is as before.
     void start(const std::string& program) const;
 
     void answer(const Answers& answers) const;
@@ -25,7 +26,6 @@ public:
     void press(const std::string& key) const;
 
     void resize(int columns, int rows) const;
-    void signalProgram(const std::string& signal) const;
 
     std::string screen(const std::string& options = "") const;
     std::string screenAndScrollback() const { return screen("-S -"); }
