@@ -96,13 +96,14 @@ MoonHorizon computeMoonHorizon(Extended latitude, Extended zoneMeridianOffsetHou
             .sinRiseAltitude = toSingle(std::cos(moonZenithDistance))};
 }
 
-}  // namespace
-
+/// The parabola through `f0`, `f1` and `f2` at the fractions 0, 1/2 and 1, at the fraction `p`.
 float interpolateThreePoint(Extended f0, Extended f1, Extended f2, Extended p) {
     const Extended a = toSingle(f1 - f0);
     const Extended b = toSingle(f2 - f1 - a);
     return toSingle((2 * a + (2 * p - 1) * b) * p + f0);
 }
+
+}  // namespace
 
 float findCrossing(Extended v0, Extended v1, Extended v2) {
     const Extended a = toSingle(2 * v2 - 4 * v1 + 2 * v0);

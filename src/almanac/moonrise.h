@@ -23,10 +23,7 @@ struct MoonRiseSet {
 /// `midnight` is the date at 0h universal time.
 MoonRiseSet computeMoonRiseSet(float latitude, float zoneMeridianOffsetHours, const SiderealTimes& midnight);
 
-/// The parabola through `f0`, `f1` and `f2` at the fractions 0, 1/2 and 1, at the fraction `p`.
-float interpolateThreePoint(Extended f0, Extended f1, Extended f2, Extended p);
-
-/// The fraction at which that parabola is 0, when its ends differ in sign.
+/// The fraction at which the parabola through `v0`, `v1` and `v2` at 0, 1/2 and 1 is 0. The ends differ in sign.
 float findCrossing(Extended v0, Extended v1, Extended v2);
 
 }  // namespace sundial

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* fontFile = "/usr/share/fonts/opentype/terminus/terminus-bold.otb";
 
-/// Both graphics screens fill a tube of these proportions.
+/// Both graphics screens are shown at 4:3, which makes their circles round.
 constexpr int smallestWidth = 640;
 constexpr int smallestHeight = 480;
 
