@@ -16,6 +16,7 @@ void printSunTimes(Screen& screen, const SunTimes& times) {
 
 void reportPolarSun(Screen& screen, PolarSun sun) {
     setColours(screen, lightCyan);
+    eraseRow(screen, 12);  // the date's listing may stand here
     printAt(screen, 12, 10,
             {sun == PolarSun::neverSets ? "A questa latitudine ed a questa data il sole non tramonta mai"
                                         : "A questa latitudine ed a questa data il sole non sorge mai"});
@@ -25,9 +26,15 @@ float wholeMinutesOf(float value) {
     return toSingle(wholePart(fractionOf(value) * 60));
 }
 
+/// After the polar message the Moon's lines fall on rows of the Sun's listing.
+void printOnCleanRow(Screen& screen, const char* text, LineEnd end = LineEnd::newRow) {
+    eraseRestOfRow(screen);
+    printItems(screen, {text}, end);
+}
+
 void printMoonEvent(Screen& screen, const MoonEvent& event) {
-    printItems(screen, {event.rises ? "       LA LUNA SORGE ALLE:     " : "       LA LUNA TRAMONTA ALLE:  "},
-               LineEnd::open);
+    printOnCleanRow(screen,
+                    event.rises ? "       LA LUNA SORGE ALLE:     " : "       LA LUNA TRAMONTA ALLE:  ", LineEnd::open);
     printWithMask(screen, "## h ## '", {std::floor(event.moonEventTime), wholeMinutesOf(event.moonEventTime)},
                   LineEnd::open);
     printItems(screen,
@@ -37,11 +44,12 @@ void printMoonEvent(Screen& screen, const MoonEvent& event) {
 void reportMoonWithoutEvent(Screen& screen, const MoonRiseSet& moon) {
     const auto rises = [](const MoonEvent& event) { return event.rises; };
     if (moon.events.empty()) {
-        printItems(screen, {moon.upAtEndOfDay ? "       LA LUNA E' SEMPRE PRESENTE" : "       LA LUNA NON SORGE MAI"});
+        printOnCleanRow(screen,
+                        moon.upAtEndOfDay ? "       LA LUNA E' SEMPRE PRESENTE" : "       LA LUNA NON SORGE MAI");
     } else if (std::none_of(moon.events.begin(), moon.events.end(), rises)) {
-        printItems(screen, {"       LA LUNA NASCE IL GIORNO DOPO"});
+        printOnCleanRow(screen, "       LA LUNA NASCE IL GIORNO DOPO");
     } else if (std::all_of(moon.events.begin(), moon.events.end(), rises)) {
-        printItems(screen, {"       LA LUNA TRAMONTA IL GIORNO DOPO"});
+        printOnCleanRow(screen, "       LA LUNA TRAMONTA IL GIORNO DOPO");
     }
 }
 

@@ -5,6 +5,12 @@ namespace {
 
 constexpr const AngleFactors& angles = solarAngles;
 
+float computeRiseSetLatitude(float latitude) {
+    if (latitude == 0) return 0.5F;
+    // With the single-precision pi, 90° lies just beyond the pole, where the tangent has the other sign.
+    return std::abs(latitude) == 90 ? std::nextafter(latitude, 0.0F) : latitude;
+}
+
 SunPosition computeSunForRiseSet(const SiderealTimes& times, QuadrantState& quadrant) {
     constexpr double obliquity = 23.441884;
     SunPosition sun{};
@@ -114,7 +120,7 @@ float computeZoneMeridianOffsetHours(const SiteData& site) {
 }
 
 SunriseSunset computeSunriseSunset(const SiteData& site, const SolarInstant& date, QuadrantState& quadrant) {
-    const float riseSetLatitude = site.latitude == 0 ? 0.5F : site.latitude;
+    const float riseSetLatitude = computeRiseSetLatitude(site.latitude);
 
     const auto first = sampleDay(site, riseSetLatitude, date, 0, quadrant);
     if (const auto* polar = std::get_if<PolarSun>(&first)) return {std::nullopt, *polar};

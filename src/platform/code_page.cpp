@@ -13,6 +13,12 @@ constexpr std::u32string_view upperHalf =
 
 static_assert(controlPictures.size() == 32 && upperHalf.size() == 128);
 
+/// What Italian names need and the code page lacks, and what stands in for each.
+constexpr std::u32string_view lacking = U"ÀÈÌÒÙ’‘";
+constexpr std::string_view standIns = "AEIOU''";
+
+static_assert(lacking.size() == standIns.size());
+
 }  // namespace
 
 char32_t glyphOf(char byte) {
@@ -24,6 +30,7 @@ char32_t glyphOf(char byte) {
 
 std::optional<char> byteOf(char32_t character) {
     if (character >= 32 && character < 127) return static_cast<char>(character);
+    if (const auto index = lacking.find(character); index != std::u32string_view::npos) return standIns[index];
     const auto index = upperHalf.find(character);
     if (index == std::u32string_view::npos) return std::nullopt;
     return static_cast<char>(128 + index);

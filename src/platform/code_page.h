@@ -12,10 +12,11 @@ namespace sundial {
 /// What a byte looks like. Never a control character: the bytes below 32 and 127 have their own pictures.
 char32_t glyphOf(char byte);
 
-/// The byte of a printable character, if the code page has it.
+/// The byte of a printable character, if the code page has it. À, È, Ì, Ò and Ù become their plain letters,
+/// and a typographic apostrophe the plain one.
 std::optional<char> byteOf(char32_t character);
 
-/// Leaves out the characters that the code page lacks.
+/// Leaves out the characters that have no byte.
 std::string toCodePage(std::string_view utf8);
 
 std::string toUtf8(std::string_view text);

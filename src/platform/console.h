@@ -10,7 +10,7 @@
 
 namespace sundial {
 
-/// Where the screen is shown and the keys come from.
+/// Where the screen is shown and the keys come from. Output that is lost is a `FatalError`.
 class Host {
 public:
     Host() = default;

@@ -19,10 +19,14 @@ void reportFailure(Console& console, const FatalError& error, const char* progra
     printItems(screen, {describeFailure(error, programName)});
     eraseRestOfRow(screen);
     printItems(screen, {"Premere un tasto per tornare al sistema"}, LineEnd::open);
-    console.host.beginAnswer(screen);
-    console.host.readKey(screen);
-    console.host.endAnswer(screen, "");
-    console.host.finish(screen);
+    try {
+        console.host.beginAnswer(screen);
+        console.host.readKey(screen);
+        console.host.endAnswer(screen, "");
+        console.host.finish(screen);
+    } catch (const FatalError&) {
+        return;  // the output is lost, so only the exit status can tell of the failure
+    }
 }
 
 }  // namespace

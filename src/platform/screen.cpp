@@ -74,6 +74,11 @@ void eraseRestOfRow(Screen& screen) {
     std::fill(cells.begin() + (screen.cursorColumn - 1), cells.end(), screen.pen);
 }
 
+void eraseRow(Screen& screen, int row) {
+    placeCursor(screen, row, 1);
+    eraseRestOfRow(screen);
+}
+
 void startNewRow(Screen& screen) {
     screen.rows[screen.cursorRow - 1].state = RowState::fresh;  // an empty line is output too
     screen.cursorColumn = 1;

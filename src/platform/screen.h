@@ -99,6 +99,9 @@ void writeText(Screen& screen, std::string_view text);
 /// Empties the cursor's row from the cursor on.
 void eraseRestOfRow(Screen& screen);
 
+/// Empties a row, and leaves the cursor at its start.
+void eraseRow(Screen& screen, int row);
+
 void startNewRow(Screen& screen);
 
 enum class LineEnd { newRow, open };

@@ -25,6 +25,7 @@ float askShadowAbscissa(Console& console) {
 
 void printWallAngle(Screen& screen, double wallAngle) {
     setColours(screen, cyan, blue);
+    eraseRow(screen, 23);  // of the last angle, or of a question that was asked again
     printAt(screen, 23, 8, {"              DECLINAZIONE DEL MURO= ", wallAngle, "°"});
 }
 

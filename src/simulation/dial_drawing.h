@@ -25,7 +25,7 @@ struct DialStyle {
     Colour dateCurves;
     Colour hourLines;
     Colour analemma;
-    bool trimsDateCurves;  ///< of the points south of the gnomon, and of the runs out to a very low Sun
+    bool trimsDateCurves;  ///< of the points above the gnomon's foot, and of the runs out to a very low Sun
 };
 
 struct DialDrawing {

@@ -7,10 +7,8 @@ namespace {
 
 constexpr DialKind groundDial{
     .project = projectOnPlane,
-    .centreOf =
-        [](const DialRegister& dial) {
-            return DialPoint{0, dial.horizontalDialCentreY};
-        },
+    .centreOf = [](const SiteData& site,
+                   const DialRegister& dial) { return turnedIfSouthern(site, {0, dial.horizontalDialCentreY}); },
     .style = {.marks = green,
               .centreTick = magenta,
               .dateCurves = lightGreen,

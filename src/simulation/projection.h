@@ -14,7 +14,10 @@ using Projection = std::optional<DialPoint> (*)(const SiteData& site, HorizonPos
 /// that window does not wrap around north.
 std::optional<DialPoint> projectOnWall(const SiteData& site, HorizonPosition sun);
 
-/// x towards the west, y towards the south: the dial as seen from its north side.
+/// South of the equator the shadows fall southwards, so a horizontal dial is drawn turned by half a turn.
+DialPoint turnedIfSouthern(const SiteData& site, DialPoint point);
+
+/// x towards the west, y towards the south: the dial as seen from its north side. Then `turnedIfSouthern`.
 std::optional<DialPoint> projectOnPlane(const SiteData& site, HorizonPosition sun);
 
 }  // namespace sundial

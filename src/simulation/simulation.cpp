@@ -37,7 +37,7 @@ DialDimensions askDialDimensions(Console& console, const char* prompt) {
 }
 
 void showSimulation(Screen& screen, Simulation& simulation, const SiteData& site, const DialRegister& dial) {
-    const DialDrawing drawing{simulation.scale, simulation.kind.style, simulation.kind.centreOf(dial)};
+    const DialDrawing drawing{simulation.scale, simulation.kind.style, simulation.kind.centreOf(site, dial)};
     setScreenMode(screen, simulation.screenMode);
     drawStaticMarks(screen, drawing);
 

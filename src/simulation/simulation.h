@@ -14,7 +14,7 @@ namespace sundial {
 /// What makes a simulation that of a vertical or of a horizontal dial.
 struct DialKind {
     Projection project;
-    DialPoint (*centreOf)(const DialRegister& dial);
+    DialPoint (*centreOf)(const SiteData& site, const DialRegister& dial);
     DialStyle style;
     int questionColumn;  ///< of the question whether to draw again
 };

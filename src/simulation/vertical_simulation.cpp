@@ -10,10 +10,8 @@ namespace {
 
 constexpr DialKind wallDial{
     .project = projectOnWall,
-    .centreOf =
-        [](const DialRegister& dial) {
-            return DialPoint{dial.verticalDialCentreX, dial.verticalDialCentreY};
-        },
+    .centreOf = [](const SiteData& /*site*/,
+                   const DialRegister& dial) { return DialPoint{dial.verticalDialCentreX, dial.verticalDialCentreY}; },
     .style = {.marks = green,
               .centreTick = green,
               .dateCurves = lightMagenta,

@@ -55,6 +55,8 @@ TEST(Sunrise, NearThePolesGivesAMessageInPlaceOfAWrongTime) {
         {"70", {2026, 6, 21}, PolarSun::neverSets, false},   {"70", {2026, 12, 21}, PolarSun::neverRises, false},
         {"-70", {2026, 6, 21}, PolarSun::neverRises, false}, {"66.15", {2026, 6, 21}, PolarSun::neverSets, true},
         {"66.33", {2026, 6, 21}, PolarSun::neverSets, true}, {"68.58", {2026, 5, 23}, PolarSun::neverSets, true},
+        {"90", {2026, 6, 21}, PolarSun::neverSets, false},   {"90", {2026, 12, 21}, PolarSun::neverRises, false},
+        {"-90", {2026, 6, 21}, PolarSun::neverRises, false}, {"-90", {2026, 12, 21}, PolarSun::neverSets, false},
     };
     for (const auto& [latitude, date, sun, listed] : cases) {
         const SunriseSunset result = sunOn(latitude, date);
@@ -66,7 +68,7 @@ TEST(Sunrise, NearThePolesGivesAMessageInPlaceOfAWrongTime) {
     EXPECT_NEAR(std::get<SunTimes>(sunOn("66.33", {2026, 12, 21}).outcome).daylightHours, 0.25, 0.1);
 }
 
-TEST(MoonPosition, MatchesTheWorkedExamples) {
+TEST(MoonPosition, GivesRightAscensionDeclinationAndDistanceAtAnInstant) {
     const std::pair<float, MoonSample> cases[] = {{0.0F, {3.88331F, -0.190153F, 63.0863F}},
                                                   {-0.5F, {3.78218F, -0.156940F, 62.8484F}}};
     for (const auto& [days, expected] : cases) {
@@ -172,6 +174,15 @@ TEST(Almanac, WritesTheResultsOverTheFormAndStartsAfreshOnS) {
     EXPECT_EQ(rowText(polar, 9), "");
     EXPECT_EQ(rowText(polar, 12), "         A questa latitudine ed a questa data il sole non tramonta mai");
     EXPECT_THAT(rowText(polar, 13), StartsWith("       LA LUNA "));
+}
+
+TEST(Almanac, ThePolarMessageAndTheMoonsLinesReplaceWholeRowsOfTheListing) {
+    const ScratchFolder folder;
+    const Screen screen = play(runSunMoonAlmanac, {"14,06,2026", "X", "", "Nord", "66.18", "11.15"}).questions.back();
+    EXPECT_THAT(rowText(screen, 11), StartsWith("       T.S.G.(0,0)  = "));
+    EXPECT_EQ(rowText(screen, 12), "         A questa latitudine ed a questa data il sole non tramonta mai");
+    EXPECT_EQ(rowText(screen, 13), "       LA LUNA E' SEMPRE PRESENTE");
+    EXPECT_THAT(rowText(screen, 14), StartsWith("       DE           = "));
 }
 
 TEST(Almanac, AThirdMoonEventIsNotOverwritten) {

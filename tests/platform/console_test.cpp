@@ -9,6 +9,7 @@ TEST(LineInput, EditsTheAnswerAndItsEchoAlike) {
     const std::pair<std::string, std::string> cases[] = {
         {" a, b", " a, b"},
         {"Forlì", "Forlì"},
+        {"NICCOLÒ D’È ‘ÀÌÙÉ", "NICCOLO D'E 'AIUÉ"},
         {"abc\x7F\bd", "ad"},
         {"\x7Fx", "x"},
         {"ac\x1B[Db", "abc"},

@@ -49,7 +49,7 @@ TEST(Screen, OnlyARealChangeOfModeClearsItAndResetsTheColours) {
 }
 
 TEST(CodePage, CarriesAccentsBothWaysAndShowsNoControlCharacter) {
-    EXPECT_EQ(toCodePage("più 5° €"), "pi\x97 5\xF8 ");
+    EXPECT_EQ(toCodePage("È più 5° €"), "E pi\x97 5\xF8 ");
     EXPECT_EQ(toUtf8("pi\x97\x1B\r\x7F\x9B"), "più←♪⌂¢");
 }
 

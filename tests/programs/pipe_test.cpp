@@ -120,6 +120,16 @@ TEST_F(Pipe, AFullDiskIsReportedAndWrittenRowsSurviveAnInterruption) {
     EXPECT_EQ(runShell(programPath("menu.exe") + " >/dev/full").status, 1);
 }
 
+TEST_F(Pipe, AReportThatCannotBeWrittenStillEndsWithStatus1) {
+    // The failure comes before any output, so the first write to be lost is the report's.
+    ASSERT_EQ(runShell("mkdir PLOTT.dat && mkfifo unread").status, 0);
+    for (const char* output : {" >/dev/full", " >&-", " 3<>unread >unread 3<&-"}) {
+        const auto [status, complaints] = runShell(programPath("zebloni") + output);
+        EXPECT_EQ(status, 1) << output;
+        EXPECT_EQ(complaints, "") << output;
+    }
+}
+
 TEST_F(Pipe, TheNextProgramIsLookedForBesideTheRunningOneAndGetsTheUnusedInput) {
     writeFile("input", typed(firenzeDial()) + "left over\n");
     ASSERT_EQ(runShell("mkdir own && cp " + programPath("zeblota") + " own/ && cp /bin/true menu.exe").status, 0);

@@ -78,6 +78,12 @@ TEST_F(Terminal, TheFormStandsWhereItShouldAndCtrlCGivesTheTerminalBack) {
     EXPECT_THAT(terminal.screen("-e -S " + statusRow), testing::Not(HasSubstr("\x1B")));
 }
 
+TEST_F(Terminal, OneThatTakesNoOutputEndsTheProgramWithStatus1) {
+    writeFile("mute", "exec " + programPath("menu.exe") + " 1</dev/tty\n");
+    terminal.answer({"chmod +x mute; sh start ./mute"});
+    EXPECT_TRUE(terminal.shows("status 1 restored"));
+}
+
 TEST_F(Terminal, EveryTableRowIsKeptOnceAndInOrder) {
     startTables();
     nextTables(15);

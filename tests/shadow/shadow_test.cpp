@@ -87,6 +87,28 @@ premere un tasto per continuare?
     }
 }
 
+TEST(ShadowPointTool, ThePointsHaveTheirRowsToThemselvesAfterRefusedAnswers) {
+    const ScratchFolder folder;
+    // Each refusal moves the question two rows down: the time's reaches row 23, the date's row 22.
+    const Answers time = Answers(9, "x") + Answers{"11,30,0"};
+    const Answers date = Answers(8, "x") + Answers{"22,6,1984"};
+    const Screen screen = play(runShadowPointTool, Answers{"Firenze", "", "90", "100"} + time + date).questions.back();
+    EXPECT_EQ(rowText(screen, 22), "     VERT. COORDINATE DEL PUNTO mm.  X=-56    Y=-277");
+    EXPECT_EQ(rowText(screen, 23), "     ORIZ. COORDINATE DEL PUNTO mm.  X=-21    Y=-37");
+    EXPECT_EQ(cellAt(screen, 22, 1).background, blue);
+    EXPECT_EQ(cellAt(screen, 23, 80).background, blue);
+}
+
+TEST(WallAngleTool, TheAngleHasItsRowToItself) {
+    const ScratchFolder folder;
+    const Answers afterADecimalComma{"11,30,0", "-55,5", "-55.5"};
+    const Answers afterALongerAngle{"15,30,0", "100", "s", "11,30,0", "-55"};
+    for (const Answers& measurements : {afterADecimalComma, afterALongerAngle}) {
+        const Playback run = play(runWallAngleTool, Answers{"Firenze", "", "100", "22,6,1984"} + measurements);
+        EXPECT_EQ(rowText(run.questions.back(), 23), "                     DECLINAZIONE DEL MURO=  89 °");
+    }
+}
+
 TEST(WallAngleTool, MeasuresAgainOnTheSameDate) {
     const ScratchFolder folder;
     const Playback run =

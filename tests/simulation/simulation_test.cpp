@@ -11,7 +11,7 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(GridSun, MatchesTheWorkedExamples) {
+TEST(GridSun, CountsJulianDaysAndPlacesTheNoonSun) {
     EXPECT_EQ(gridJulianDay(1980, 1, 0, 0), 2444238.5);
     EXPECT_EQ(gridJulianDay(1980, 2, 20, 12), 2444290.0);
     EXPECT_EQ(gridJulianDay(-4712, 1, 0, 0), -1.5);
@@ -114,6 +114,32 @@ TEST(HorizontalSimulation, DrawsEachHourLineFromTheDialsTrueCentre) {
     EXPECT_GT(countPixels(screen, lightGreen), 0);
     EXPECT_GT(countPixels(screen, lightGrey), 0);
     EXPECT_EQ(cellAt(screen, 12, 1).background, black);
+}
+
+TEST(HorizontalSimulation, TurnsASouthernDialByHalfATurn) {
+    const Screen screen = play(runHorizontalSimulation, {"60,50", "-38,0", "20,0", "100"}).questions.back();
+    EXPECT_EQ(pixelAt(screen, 2, 74), green);  // the foot's line, 128 mm below the centre
+
+    // Five degrees east of its zone's meridian the dial is not its own mirror image. East is on the right,
+    // and so are the afternoon's lines.
+    const int y = 30;
+    for (int hours = -3; hours <= 3; ++hours) {
+        const double slope = std::sin(38 * M_PI / 180) * std::tan((15 * hours + 5) * M_PI / 180);
+        const auto x = static_cast<int>(std::lround(320 + slope * y * 640 / 349));
+        EXPECT_THAT((std::array{pixelAt(screen, x - 1, y), pixelAt(screen, x, y), pixelAt(screen, x + 1, y)}),
+                    testing::Contains(brown))
+            << hours;
+    }
+
+    // The seven date curves cross the meridian at gnomon x tan(latitude + declination) from the foot.
+    for (const double declination : {-23.4, -20.1, -11.1, 0.4, 12.0, 20.4, 23.4}) {
+        const double belowCentre = 128 + 100 * std::tan((38 + declination) * M_PI / 180);
+        const auto row = static_cast<int>(std::lround(belowCentre * 349 / 600));
+        EXPECT_THAT(
+            (std::array{pixelAt(screen, 317, row - 1), pixelAt(screen, 317, row), pixelAt(screen, 317, row + 1)}),
+            testing::Contains(lightGreen))
+            << declination;
+    }
 }
 
 TEST(HorizontalSimulation, RepeatsWithANewGnomonAndSumsUpAsTyped) {

@@ -33,7 +33,7 @@ TEST(JulianDay, FollowsBothCalendars) {
     for (const auto& [date, julianDay] : cases) EXPECT_EQ(computeSiderealTime(firenze(), date).julianDay, julianDay);
 }
 
-TEST(SiderealTime, MatchesTheWorkedExamples) {
+TEST(SiderealTime, FollowsFromTheDateTheClockAndTheLongitude) {
     const struct {
         SolarInstant instant;
         float meanTime;
@@ -74,7 +74,7 @@ TEST(QuadrantAngle, RemembersTheLastQuadrantForAVectorAlongTheAxis) {
     for (const auto& [x, y, angle] : calls) EXPECT_NEAR(computeQuadrantAngle(state, x, y, solarAngles), angle, 1e-8);
 }
 
-TEST(Sun, AndItsShadowMatchTheWorkedExamples) {
+TEST(Sun, AndItsShadowMoveThroughAMidsummerDay) {
     const SunPosition morning = sunAt(firenze(), {1984, 6, 22, 10.5});
     EXPECT_NEAR(morning.eclipticLongitude, 91.219535, sixDecimals);
     EXPECT_NEAR(morning.rightAscension, 91.329187, sixDecimals);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <utility>
 
 #include "platform/fatal_error.h"
 #include "platform/host/files.h"
@@ -39,9 +38,9 @@ public:
     void finish(Screen& screen) override { put(transcribeRows(screen)); }
 
 private:
-    /// Output that is lost ends the program, but only once: the report of it goes the same way.
+    /// Output that is lost ends the program, and the report of it waits for no key.
     void put(const std::string& text) {
-        if (writeAll(STDOUT_FILENO, text) == WriteResult::done || std::exchange(outputLost_, true)) return;
+        if (writeAll(STDOUT_FILENO, text) == WriteResult::done) return;
         closed_ = true;
         throw FatalError(Failure::deviceFault);
     }
@@ -49,7 +48,6 @@ private:
     KeyParser parser_;
     bool lineBegun_ = false;
     bool closed_ = false;
-    bool outputLost_ = false;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/fatal_error.h"
 #include "platform/host/files.h"
 #include "platform/host/input.h"
 #include "platform/host/painter.h"
@@ -31,9 +32,8 @@ TerminalSize terminalSize() {
     return {size.ws_row, size.ws_col};
 }
 
-/// A terminal that takes no output has hung up, which its input will tell.
 void send(const std::string& sequences) {
-    writeAll(STDOUT_FILENO, sequences);
+    if (writeAll(STDOUT_FILENO, sequences) != WriteResult::done) throw FatalError(Failure::deviceFault);
 }
 
 class Terminal : public Host {
