@@ -56,7 +56,7 @@ Cost measure(const std::string& program, const std::string& input) {
 }
 
 double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     return values[values.size() / 2];
 }
 

@@ -46,9 +46,9 @@ void reportMoonWithoutEvent(Screen& screen, const MoonRiseSet& moon) {
     if (moon.events.empty()) {
         printOnCleanRow(screen,
                         moon.upAtEndOfDay ? "       LA LUNA E' SEMPRE PRESENTE" : "       LA LUNA NON SORGE MAI");
-    } else if (std::none_of(moon.events.begin(), moon.events.end(), rises)) {
+    } else if (std::ranges::none_of(moon.events, rises)) {
         printOnCleanRow(screen, "       LA LUNA NASCE IL GIORNO DOPO");
-    } else if (std::all_of(moon.events.begin(), moon.events.end(), rises)) {
+    } else if (std::ranges::all_of(moon.events, rises)) {
         printOnCleanRow(screen, "       LA LUNA TRAMONTA IL GIORNO DOPO");
     }
 }

@@ -55,7 +55,7 @@ std::vector<std::string> readItems(Console& console, const char* prompt, Questio
     while (true) {
         printItems(console.screen, {prompt, mark == QuestionMark::yes ? "? " : ""}, LineEnd::open);
         auto items = splitAtCommas(readAnswer(console));
-        if (items.size() == count && std::all_of(items.begin(), items.end(), fits)) return items;
+        if (items.size() == count && std::ranges::all_of(items, fits)) return items;
         // In a form, the message and the repeated question land on rows that hold other things.
         eraseRestOfRow(console.screen);
         printItems(console.screen, {"Ricominciare da capo"});

@@ -52,8 +52,8 @@ template <std::size_t Count>
 std::array<float, Count> readNumbers(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no) {
     const auto items = readItems(console, prompt, mark, ItemKind::number, Count);
     std::array<float, Count> numbers{};
-    std::transform(items.begin(), items.end(), numbers.begin(),
-                   [](const std::string& item) { return static_cast<float>(textToNumber(item)); });
+    std::ranges::transform(items, numbers.begin(),
+                           [](const std::string& item) { return static_cast<float>(textToNumber(item)); });
     return numbers;
 }
 

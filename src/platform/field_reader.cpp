@@ -32,7 +32,7 @@ std::string takeUpTo(FieldReader& file, std::string_view characters) {
 
 FieldReader makeFieldReader(std::string_view contents) {
     std::string text(contents.substr(0, contents.find(endOfFileMark)));
-    if (contents.find('\r') == std::string_view::npos) std::replace(text.begin(), text.end(), '\n', lineEnd);
+    if (contents.find('\r') == std::string_view::npos) std::ranges::replace(text, '\n', lineEnd);
     std::erase_if(text, [](char byte) { return byte == '\n' || byte == '\0'; });
 
     const std::size_t lastWritten = text.find_last_not_of(" \t\r");

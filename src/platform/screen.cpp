@@ -17,7 +17,8 @@ void scrollUp(Screen& screen) {
     screen.rows.push_back(emptyRow(screen));
     if (!screen.pixels.empty()) {
         const int rowPixels = pixelWidth * cellHeight(screen.mode);
-        std::fill(std::shift_left(screen.pixels.begin(), screen.pixels.end(), rowPixels), screen.pixels.end(), noPixel);
+        screen.pixels.erase(screen.pixels.begin(), screen.pixels.begin() + rowPixels);
+        screen.pixels.insert(screen.pixels.end(), rowPixels, noPixel);
     }
 }
 

@@ -76,10 +76,14 @@ void findLocality(Console& console, const LocalityForm& form, SiteData& site) {
         if (!form.opensFileFirst) file = openForInput(coordinatesFile);
 
         if (const auto record = chooseRecord(console, form, file, site.siteName)) {
-            return takeFromRecord(console.screen, form, *record, site);
+            takeFromRecord(console.screen, form, *record, site);
+            return;
         }
         printAt(console.screen, form.row, form.recordColumn, {"Non trovata; introdurla a mano(s/n)"});
-        if (readAgreement(console, form)) return takeByHand(console, form, site);
+        if (readAgreement(console, form)) {
+            takeByHand(console, form, site);
+            return;
+        }
     }
 }
 

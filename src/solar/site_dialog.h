@@ -20,7 +20,7 @@ struct Label {
 struct Question {
     int row;
     int column;
-    std::string SiteData::*answer;
+    std::string SiteData::* answer;
     const char* hint = nullptr;  ///< is typed over
 };
 

@@ -59,8 +59,8 @@ void expectSoundEnd(const std::string& program, const std::string& input) {
     const auto [status, output] = runExecutable(program, input);
     SCOPED_TRACE(testing::PrintToString(input) + '\n' + output.substr(output.size() - std::min(output.size(), 2000UL)));
     EXPECT_EQ(status, output.ends_with("Premere un tasto per tornare al sistema\n") ? 1 : 0);
-    EXPECT_TRUE(std::none_of(output.begin(), output.end(),
-                             [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 0x7F; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(output, [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 0x7F; }));
     for (const char* word : {"nan", "inf"}) {
         const bool wasTyped = input.find(word) != std::string::npos;
         EXPECT_TRUE(wasTyped || output.find(word) == std::string::npos) << word;
@@ -102,7 +102,7 @@ TEST_P(BadInput, InputThatStopsAtAnyQuestion) {
 
 TEST_P(BadInput, HostileCoordinatesFiles) {
     std::string noise(20000, '\0');
-    std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(random()); });
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
     std::erase(noise, '\x1A');
     const Answers files{"",
                         noise,
@@ -115,7 +115,7 @@ TEST_P(BadInput, HostileCoordinatesFiles) {
                         "Casa" + std::string(20000, 'a') + ",,4346,1115"};
     // Where the record is accepted, the answers that would type the site by hand are not needed.
     Answers accepting = dialogue;
-    const auto search = std::find(accepting.begin(), accepting.end(), "Casa");
+    const auto search = std::ranges::find(accepting, "Casa");
     if (search != accepting.end()) accepting.erase(search + 2, search + 5);
     for (const std::string& contents : files) {
         writeFile("coord.dat", contents);

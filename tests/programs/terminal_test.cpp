@@ -34,8 +34,7 @@ protected:
     void nextTables(int count) {
         const auto pausesKept = [&] {
             const Answers lines = linesOf(terminal.screenAndScrollback());
-            return std::count_if(lines.begin(), lines.end(),
-                                 [](const std::string& line) { return trimBlanks(line) == pause; });
+            return std::ranges::count_if(lines, [](const std::string& line) { return trimBlanks(line) == pause; });
         };
         for (int table = 0; table < count; ++table) {
             terminal.press("Enter");

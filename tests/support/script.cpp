@@ -69,7 +69,7 @@ int pixelAt(const Screen& screen, int x, int y) {
 }
 
 int countPixels(const Screen& screen, Colour colour) {
-    return static_cast<int>(std::count(screen.pixels.begin(), screen.pixels.end(), colour));
+    return static_cast<int>(std::ranges::count(screen.pixels, colour));
 }
 
 SiteData siteOf(const char* latitude, const char* longitude, const char* wallAngle, const char* gnomon) {

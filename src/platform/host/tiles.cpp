@@ -54,7 +54,7 @@ std::vector<DotCell> gatherDots(const Screen& screen, int rowCount) {
 
 TileRow tilesOf(const Row& row) {
     TileRow tiles(screenColumns);
-    std::transform(row.cells.begin(), row.cells.end(), tiles.begin(), tileOf);
+    std::ranges::transform(row.cells, tiles.begin(), tileOf);
     return tiles;
 }
 
@@ -82,8 +82,9 @@ void overlayText(TileRow& tiles, const Row& row) {
 }
 
 int writtenLength(const TileRow& tiles) {
-    const auto last = std::find_if(tiles.rbegin(), tiles.rend(), [](const Tile& tile) { return tile.glyph != U' '; });
-    return static_cast<int>(tiles.rend() - last);
+    auto length = static_cast<int>(tiles.size());
+    while (length > 0 && tiles[length - 1].glyph == U' ') --length;
+    return length;
 }
 
 }  // namespace sundial

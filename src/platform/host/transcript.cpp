@@ -20,8 +20,8 @@ void markRecorded(Row& row) {
 
 /// A form's labels are all written before its first question; each is held back until its own turn.
 void scheduleLabels(Screen& screen) {
-    const bool firstQuestion = std::none_of(screen.rows.begin(), screen.rows.end(),
-                                            [](const Row& row) { return row.state == RowState::recorded; });
+    const bool firstQuestion =
+        std::ranges::none_of(screen.rows, [](const Row& row) { return row.state == RowState::recorded; });
     for (int number = 1; number <= screen.mode.rows; ++number) {
         RowState& state = screen.rows[number - 1].state;
         if (number <= screen.cursorRow) {
