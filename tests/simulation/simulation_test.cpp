@@ -95,20 +95,28 @@ TEST_F(Drawing, ATrimmedCurveSkipsSouthernPointsAndTheRunOutToAFarOne) {
     EXPECT_EQ(countPixels(screen, red), 65 + 64);
 }
 
+constexpr int hourLineRow = 30;
+
+/// Where an hour line of latitude 38 crosses `hourLineRow`: it makes the angle atan(sin(latitude) tan(hour angle))
+/// with the meridian. The hour angle is in degrees, positive to the right.
+double hourLineX(int hourAngle) {
+    return 320 + std::sin(38 * M_PI / 180) * std::tan(hourAngle * M_PI / 180) * hourLineRow * 640 / 349;
+}
+
+void expectHourLine(const Screen& screen, int hourAngle) {
+    const auto x = static_cast<int>(std::lround(hourLineX(hourAngle)));
+    const int y = hourLineRow;
+    EXPECT_THAT((std::array{pixelAt(screen, x - 1, y), pixelAt(screen, x, y), pixelAt(screen, x + 1, y)}),
+                testing::Contains(brown))
+        << hourAngle;
+}
+
 TEST(HorizontalSimulation, DrawsEachHourLineFromTheDialsTrueCentre) {
     const Screen screen = play(runHorizontalSimulation, {"60,50", "38,0", "15,0", "100"}).questions.back();
-    // On the zone's meridian, an hour line makes the angle atan(sin(latitude) tan(hour angle)) with the noon line.
-    const int y = 30;
-    const auto lineX = [](int hours) {
-        return 320 + std::sin(38 * M_PI / 180) * std::tan(hours * M_PI / 12) * y * 640 / 349;
-    };
-    for (int hours = -4; hours <= 4; ++hours) {
-        const auto x = static_cast<int>(std::lround(lineX(hours)));
-        EXPECT_THAT((std::array{pixelAt(screen, x - 1, y), pixelAt(screen, x, y), pixelAt(screen, x + 1, y)}),
-                    testing::Contains(brown))
-            << hours;
+    for (int hours = -4; hours <= 4; ++hours) expectHourLine(screen, 15 * hours);  // on the zone's meridian
+    for (auto x = static_cast<int>(hourLineX(45)) + 3; x < hourLineX(60) - 3; ++x) {
+        EXPECT_EQ(pixelAt(screen, x, hourLineRow), noPixel);
     }
-    for (auto x = static_cast<int>(lineX(3)) + 3; x < lineX(4) - 3; ++x) EXPECT_EQ(pixelAt(screen, x, y), noPixel);
     EXPECT_EQ(pixelAt(screen, 320, 74), brown);  // the noon line passes the gnomon's foot, 128 mm from the centre
     EXPECT_EQ(pixelAt(screen, 2, 74), green);
     EXPECT_GT(countPixels(screen, lightGreen), 0);
@@ -122,14 +130,7 @@ TEST(HorizontalSimulation, TurnsASouthernDialByHalfATurn) {
 
     // Five degrees east of its zone's meridian the dial is not its own mirror image. East is on the right,
     // and so are the afternoon's lines.
-    const int y = 30;
-    for (int hours = -3; hours <= 3; ++hours) {
-        const double slope = std::sin(38 * M_PI / 180) * std::tan((15 * hours + 5) * M_PI / 180);
-        const auto x = static_cast<int>(std::lround(320 + slope * y * 640 / 349));
-        EXPECT_THAT((std::array{pixelAt(screen, x - 1, y), pixelAt(screen, x, y), pixelAt(screen, x + 1, y)}),
-                    testing::Contains(brown))
-            << hours;
-    }
+    for (int hours = -3; hours <= 3; ++hours) expectHourLine(screen, 15 * hours + 5);
 
     // The seven date curves cross the meridian at gnomon x tan(latitude + declination) from the foot.
     for (const double declination : {-23.4, -20.1, -11.1, 0.4, 12.0, 20.4, 23.4}) {

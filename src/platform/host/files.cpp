@@ -89,4 +89,8 @@ WriteResult writeAll(int descriptor, std::string_view bytes, std::optional<std::
     return WriteResult::done;
 }
 
+void writeOutput(std::string_view bytes) {
+    if (writeAll(STDOUT_FILENO, bytes) != WriteResult::done) throw FatalError(Failure::deviceFault);
+}
+
 }  // namespace sundial

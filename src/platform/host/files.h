@@ -41,4 +41,7 @@ Descriptor openForWriting(const std::string& path, WriteMode mode);
 /// Gives up when the file has taken nothing for as long as `patience`, if that is given.
 WriteResult writeAll(int descriptor, std::string_view bytes, std::optional<std::chrono::milliseconds> patience = {});
 
+/// To standard output. Output that is lost ends the program.
+void writeOutput(std::string_view bytes);
+
 }  // namespace sundial

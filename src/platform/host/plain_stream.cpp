@@ -1,10 +1,7 @@
 #include "platform/host/plain_stream.h"
 
-#include <unistd.h>
-
 #include <csignal>
 
-#include "platform/fatal_error.h"
 #include "platform/host/files.h"
 #include "platform/host/input.h"
 #include "platform/host/transcript.h"
@@ -16,7 +13,7 @@ class PlainStream : public Host {
 public:
     PlainStream() { watchSignals({SIGINT}); }
 
-    void beginAnswer(Screen& screen) override { put(transcribeQuestion(screen)); }
+    void beginAnswer(Screen& screen) override { writeOutput(transcribeQuestion(screen)); }
 
     Key readKey(Screen& /*screen*/) override {
         while (!closed_) {
@@ -33,18 +30,13 @@ public:
         return {KeyCode::ctrlBreak};
     }
 
-    void endAnswer(Screen& screen, const std::string& answer) override { put(transcribeAnswer(screen, answer)); }
-
-    void finish(Screen& screen) override { put(transcribeRows(screen)); }
-
-private:
-    /// Output that is lost ends the program, and the report of it waits for no key.
-    void put(const std::string& text) {
-        if (writeAll(STDOUT_FILENO, text) == WriteResult::done) return;
-        closed_ = true;
-        throw FatalError(Failure::deviceFault);
+    void endAnswer(Screen& screen, const std::string& answer) override {
+        writeOutput(transcribeAnswer(screen, answer));
     }
 
+    void finish(Screen& screen) override { writeOutput(transcribeRows(screen)); }
+
+private:
     KeyParser parser_;
     bool lineBegun_ = false;
     bool closed_ = false;

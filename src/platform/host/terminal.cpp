@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/fatal_error.h"
 #include "platform/host/files.h"
 #include "platform/host/input.h"
 #include "platform/host/painter.h"
@@ -30,10 +29,6 @@ TerminalSize terminalSize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return {24, 80};
     return {size.ws_row, size.ws_col};
-}
-
-void send(const std::string& sequences) {
-    if (writeAll(STDOUT_FILENO, sequences) != WriteResult::done) throw FatalError(Failure::deviceFault);
 }
 
 class Terminal : public Host {
@@ -71,7 +66,7 @@ public:
     void finish(Screen& screen) override {
         window_.reset();
         const std::string opening = take();
-        send(opening + paintLastFrame(canvas_, composeFrame(screen, canvas_.size, Moment::leaving)));
+        writeOutput(opening + paintLastFrame(canvas_, composeFrame(screen, canvas_.size, Moment::leaving)));
         giveBack();
     }
 
@@ -112,7 +107,7 @@ private:
 
     void show(Screen& screen, const std::string& opening) {
         frame_ = composeFrame(screen, canvas_.size, Moment::waiting);
-        send(opening + paintFrame(canvas_, frame_));
+        writeOutput(opening + paintFrame(canvas_, frame_));
 
         const bool wasGraphics = std::exchange(graphicsShown_, isGraphics(screen));
         if (graphicsShown_ != wasGraphics) window_ = graphicsShown_ ? openWindow(windowTitle_) : nullptr;
@@ -135,7 +130,7 @@ private:
 
     /// Takes the screen away, to be painted anew on return: left there, its rows would be kept twice.
     void suspend(pid_t processes) {
-        if (isPainted()) send(paintLastFrame(canvas_, {}));
+        if (isPainted()) writeOutput(paintLastFrame(canvas_, {}));
         giveBack();
         const auto handler = std::signal(SIGTSTP, SIG_DFL);
         kill(processes, SIGTSTP);
