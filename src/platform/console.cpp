@@ -6,6 +6,8 @@
 namespace sundial {
 namespace {
 
+constexpr const char* refusal = "Ricominciare da capo";
+
 std::string readAnswer(Console& console) {
     if (console.screen.cursorColumn > screenColumns) startNewRow(console.screen);
     console.host.beginAnswer(console.screen);
@@ -50,16 +52,26 @@ std::string readLineAt(Console& console, int row, int column) {
 }
 
 std::vector<std::string> readItems(Console& console, const char* prompt, QuestionMark mark, ItemKind kind,
-                                   std::size_t count) {
+                                   std::size_t count, std::optional<int> refusalRow) {
     const auto fits = [kind](const std::string& item) { return kind == ItemKind::text || wholeTextToNumber(item); };
-    while (true) {
-        printItems(console.screen, {prompt, mark == QuestionMark::yes ? "? " : ""}, LineEnd::open);
+    Screen& screen = console.screen;
+    const std::vector<Row> form = screen.rows;  // all of it: a long answer runs on over the rows below its own
+    const int row = screen.cursorRow;
+    const int column = screen.cursorColumn;
+    for (bool refused = false;; refused = true) {
+        printItems(screen, {prompt, mark == QuestionMark::yes ? "? " : ""}, LineEnd::open);
         auto items = splitAtCommas(readAnswer(console));
-        if (items.size() == count && std::ranges::all_of(items, fits)) return items;
-        // In a form, the message and the repeated question land on rows that hold other things.
-        eraseRestOfRow(console.screen);
-        printItems(console.screen, {"Ricominciare da capo"});
-        eraseRestOfRow(console.screen);
+        if (items.size() == count && std::ranges::all_of(items, fits)) {
+            if (refused && refusalRow) eraseRow(screen, *refusalRow);
+            return items;
+        }
+        if (refusalRow) {
+            restoreText(screen, form);
+            printAt(screen, *refusalRow, 1, {refusal});
+            placeCursor(screen, row, column);
+        } else {
+            printItems(screen, {refusal});
+        }
     }
 }
 
@@ -67,8 +79,8 @@ bool isYes(const std::string& answer) {
     return answer == "s" || answer == "S";
 }
 
-bool readYes(Console& console, const char* prompt, QuestionMark mark) {
-    return isYes(readItems(console, prompt, mark, ItemKind::text, 1).front());
+bool readYes(Console& console, const char* prompt, QuestionMark mark, std::optional<int> refusalRow) {
+    return isYes(readItems(console, prompt, mark, ItemKind::text, 1, refusalRow).front());
 }
 
 void readPause(Console& console, const char* prompt, QuestionMark mark) {

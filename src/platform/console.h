@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,16 @@ std::string readLineAt(Console& console, int row, int column);
 enum class QuestionMark { no, yes };
 enum class ItemKind { number, text };
 
-/// Asks until the line holds `count` items of that kind, between commas.
+/// Asks until the line holds `count` items of that kind, between commas. A refusal and the repeated question
+/// follow below the answer. A form gives a free `refusalRow` instead, and its question is repeated in place.
 std::vector<std::string> readItems(Console& console, const char* prompt, QuestionMark mark, ItemKind kind,
-                                   std::size_t count);
+                                   std::size_t count, std::optional<int> refusalRow = {});
 
 /// `readItems` for numbers; an empty item is 0.
 template <std::size_t Count>
-std::array<float, Count> readNumbers(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no) {
-    const auto items = readItems(console, prompt, mark, ItemKind::number, Count);
+std::array<float, Count> readNumbers(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no,
+                                     std::optional<int> refusalRow = {}) {
+    const auto items = readItems(console, prompt, mark, ItemKind::number, Count, refusalRow);
     std::array<float, Count> numbers{};
     std::ranges::transform(items, numbers.begin(),
                            [](const std::string& item) { return static_cast<float>(textToNumber(item)); });
@@ -61,7 +64,8 @@ std::array<float, Count> readNumbers(Console& console, const char* prompt, Quest
 bool isYes(const std::string& answer);
 
 /// `readItems` for one text, and whether that is a yes.
-bool readYes(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no);
+bool readYes(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no,
+             std::optional<int> refusalRow = {});
 
 /// Waits for Enter. The question is one for a number, which nobody needs.
 void readPause(Console& console, const char* prompt, QuestionMark mark = QuestionMark::no);

@@ -71,13 +71,16 @@ void writeText(Screen& screen, std::string_view text) {
 }
 
 void eraseRestOfRow(Screen& screen) {
-    auto& cells = screen.rows[screen.cursorRow - 1].cells;
-    std::fill(cells.begin() + (screen.cursorColumn - 1), cells.end(), screen.pen);
+    eraseRow(screen, screen.cursorRow, screen.cursorColumn);
 }
 
-void eraseRow(Screen& screen, int row) {
-    placeCursor(screen, row, 1);
-    eraseRestOfRow(screen);
+void eraseRow(Screen& screen, int row, int firstColumn) {
+    auto& cells = screen.rows[row - 1].cells;
+    std::fill(cells.begin() + (firstColumn - 1), cells.end(), screen.pen);
+}
+
+void restoreText(Screen& screen, const std::vector<Row>& rows) {
+    for (std::size_t index = 0; index < rows.size(); ++index) screen.rows[index].cells = rows[index].cells;
 }
 
 void startNewRow(Screen& screen) {

@@ -99,8 +99,11 @@ void writeText(Screen& screen, std::string_view text);
 /// Empties the cursor's row from the cursor on.
 void eraseRestOfRow(Screen& screen);
 
-/// Empties a row, and leaves the cursor at its start.
-void eraseRow(Screen& screen, int row);
+/// Empties a row from `firstColumn` on. The cursor stays.
+void eraseRow(Screen& screen, int row, int firstColumn = 1);
+
+/// Takes back what has been written since `rows` were the screen's. The host does not record them again.
+void restoreText(Screen& screen, const std::vector<Row>& rows);
 
 void startNewRow(Screen& screen);
 

@@ -20,8 +20,6 @@ SiteForm shadowPointForm() {
 }
 
 void printPoints(Screen& screen, const ToolPoints& points) {
-    // A question that was asked again may have come down this far. The rows keep the form's background.
-    for (const int row : {22, 23}) eraseRow(screen, row);
     setColours(screen, red, green);
     printAt(screen, 22, 5,
             {" VERT. COORDINATE DEL PUNTO mm.  X=", std::floor(points.verticalPointX),

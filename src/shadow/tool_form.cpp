@@ -29,13 +29,15 @@ SiteForm toolForm(Colour foreground, std::vector<Label> labels, int blanksBefore
 
 ClockTime askClockTime(Console& console) {
     placeCursor(console.screen, 5, 10);
-    const auto [hours, minutes, seconds] = readNumbers<3>(console, "Ora,M,S  T.L.                       ");
+    const auto [hours, minutes, seconds] =
+        readNumbers<3>(console, "Ora,M,S  T.L.                       ", QuestionMark::no, toolRefusalRow);
     return {hours, minutes, seconds};
 }
 
 SolarInstant askDate(Console& console) {
     placeCursor(console.screen, 6, 10);
-    const auto [day, month, year] = readNumbers<3>(console, "Giorno,Mese,Anno                    ");
+    const auto [day, month, year] =
+        readNumbers<3>(console, "Giorno,Mese,Anno                    ", QuestionMark::no, toolRefusalRow);
     return {.year = year, .month = month, .day = day};
 }
 

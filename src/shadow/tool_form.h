@@ -7,6 +7,9 @@
 
 namespace sundial {
 
+/// Where an answer is refused: free at every question of the two forms.
+constexpr int toolRefusalRow = 22;
+
 /// The site, on rows 7 to 9, with a tool's own title, further labels and questions.
 SiteForm toolForm(Colour foreground, std::vector<Label> labels, int blanksBeforeByHand,
                   std::vector<Question> afterLocality);

@@ -19,19 +19,19 @@ SiteForm wallAngleForm() {
 float askShadowAbscissa(Console& console) {
     setColours(console.screen, yellow, blue);
     placeCursor(console.screen, 21, 1);
-    return readNumbers<1>(console, "         DISTANZA DEL PUNTO D'OMBRA DALL'ASSE Y (X) mm.= ", QuestionMark::yes)
+    return readNumbers<1>(console, "         DISTANZA DEL PUNTO D'OMBRA DALL'ASSE Y (X) mm.= ", QuestionMark::yes,
+                          toolRefusalRow)
         .front();
 }
 
 void printWallAngle(Screen& screen, double wallAngle) {
     setColours(screen, cyan, blue);
-    eraseRow(screen, 23);  // of the last angle, or of a question that was asked again
     printAt(screen, 23, 8, {"              DECLINAZIONE DEL MURO= ", wallAngle, "°"});
 }
 
 bool askAnotherMeasurement(Console& console) {
     placeCursor(console.screen, 4, 1);
-    return readYes(console, "              Altro rilevamento? s/n         ");
+    return readYes(console, "              Altro rilevamento? s/n         ", QuestionMark::no, toolRefusalRow);
 }
 
 }  // namespace
@@ -43,8 +43,10 @@ void runWallAngleTool(Console& console) {
     const SolarInstant date = askDate(console);
     convertSiteData(site);
 
+    const std::vector<Row> siteAndDate = console.screen.rows;
     QuadrantState quadrant;
     do {
+        restoreText(console.screen, siteAndDate);  // nothing of the last measurement may pass for part of this one
         const SiderealTimes times = computeSiderealTime(site, atClockTime(date, askClockTime(console), site.zoneHours));
         const SunPosition sun = computeSunPosition(site.latitude, times, quadrant);
         printSolarListing(console.screen, 11, times, sun);

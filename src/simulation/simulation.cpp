@@ -1,5 +1,7 @@
 #include "simulation/simulation.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 
 namespace sundial {
@@ -18,6 +20,13 @@ void showProgress(Screen& screen, const GridStep& step) {
 void showDimensionLine(Screen& screen, const DrawingScale& scale, float gnomonLength) {
     printAt(screen, dimensionRow, 1,
             {"Larghezza= cm", shownWidth(scale), "Altezza= cm", shownHeight(scale), "Stilo= mm", gnomonLength});
+}
+
+/// Beside the dimensions, or under them where the question would cover any of their text.
+int questionRow(const Screen& screen, int questionColumn) {
+    const auto& cells = screen.rows[dimensionRow - 1].cells;
+    const auto isEmpty = [](const Cell& cell) { return cell.character == '\0' || cell.character == ' '; };
+    return std::all_of(cells.begin() + (questionColumn - 1), cells.end(), isEmpty) ? dimensionRow : dimensionRow + 1;
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ void showSimulation(Screen& screen, Simulation& simulation, const SiteData& site
 }
 
 bool askAnotherSimulation(Console& console, const DialKind& kind) {
-    placeCursor(console.screen, dimensionRow, kind.questionColumn);
+    placeCursor(console.screen, questionRow(console.screen, kind.questionColumn), kind.questionColumn);
     const std::string againAnswer = readLine(console, "Altra simulazione?(s/n)");
     setScreenMode(console.screen, text80x25);
     return isYes(againAnswer);

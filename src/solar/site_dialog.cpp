@@ -34,10 +34,13 @@ void showRecord(Screen& screen, const LocalityForm& form, const Items& items) {
     printAt(screen, form.row, form.recordColumn, items);
 }
 
-/// Anything but "n" and "N" is a yes.
+/// Anything but "n" and "N" is a yes. A no is not left standing, where it would seem to answer the next question.
 bool readAgreement(Console& console, const LocalityForm& form) {
+    eraseRow(console.screen, form.row, yesNoColumn);  // a long name reaches this far
     const std::string answerText = readLineAt(console, form.row, yesNoColumn);
-    return answerText != "n" && answerText != "N";
+    const bool refused = answerText == "n" || answerText == "N";
+    if (refused) eraseRow(console.screen, form.row, yesNoColumn);
+    return !refused;
 }
 
 /// Offers each record whose name begins with `siteName`, until the user accepts one.

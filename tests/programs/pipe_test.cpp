@@ -82,7 +82,7 @@ TEST_F(Pipe, AFormComesOutInTheOrderOfItsQuestionsAndItsLabelsOnce) {
          Lunghezza stilo mm...........       100
          Ora,M,S  T.L.                       13,0
 Ricominciare da capo
-Ora,M,S  T.L.                       13,0,0
+         Ora,M,S  T.L.                       13,0,0
 )"));
     EXPECT_THAT(output, ContainsRegex("Giorno,Mese,Anno +\n\\*Interruzione\\* nel modulo BRUNDAX  all'indirizzo "
                                       "[0-9A-F]{4}:[0-9A-F]{4}\nPremere un tasto per tornare al sistema\n$"));

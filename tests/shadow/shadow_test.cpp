@@ -87,28 +87,6 @@ premere un tasto per continuare?
     }
 }
 
-TEST(ShadowPointTool, ThePointsHaveTheirRowsToThemselvesAfterRefusedAnswers) {
-    const ScratchFolder folder;
-    // Each refusal moves the question two rows down: the time's reaches row 23, the date's row 22.
-    const Answers time = Answers(9, "x") + Answers{"11,30,0"};
-    const Answers date = Answers(8, "x") + Answers{"22,6,1984"};
-    const Screen screen = play(runShadowPointTool, Answers{"Firenze", "", "90", "100"} + time + date).questions.back();
-    EXPECT_EQ(rowText(screen, 22), "     VERT. COORDINATE DEL PUNTO mm.  X=-56    Y=-277");
-    EXPECT_EQ(rowText(screen, 23), "     ORIZ. COORDINATE DEL PUNTO mm.  X=-21    Y=-37");
-    EXPECT_EQ(cellAt(screen, 22, 1).background, blue);
-    EXPECT_EQ(cellAt(screen, 23, 80).background, blue);
-}
-
-TEST(WallAngleTool, TheAngleHasItsRowToItself) {
-    const ScratchFolder folder;
-    const Answers afterADecimalComma{"11,30,0", "-55,5", "-55.5"};
-    const Answers afterALongerAngle{"15,30,0", "100", "s", "11,30,0", "-55"};
-    for (const Answers& measurements : {afterADecimalComma, afterALongerAngle}) {
-        const Playback run = play(runWallAngleTool, Answers{"Firenze", "", "100", "22,6,1984"} + measurements);
-        EXPECT_EQ(rowText(run.questions.back(), 23), "                     DECLINAZIONE DEL MURO=  89 °");
-    }
-}
-
 TEST(WallAngleTool, MeasuresAgainOnTheSameDate) {
     const ScratchFolder folder;
     const Playback run =
@@ -122,10 +100,43 @@ TEST(WallAngleTool, MeasuresAgainOnTheSameDate) {
         EXPECT_EQ(cellAt(first, row, 25).foreground, colour) << row;
     }
 
+    // The site and the date stay, and nothing else.
+    EXPECT_EQ(screenText(run.questions.at(7)), screenText(run.questions.at(4)));
+
     const Screen& second = run.questions.back();
     EXPECT_EQ(cellAt(second, 5, 10).foreground, cyan);
-    EXPECT_EQ(rowText(second, 6), "Ricominciare da capo");
     EXPECT_EQ(rowText(second, 23), "                     DECLINAZIONE DEL MURO=  123 °");  // 258.80 - 45 - 90
+}
+
+TEST(ToolForms, ARefusedQuestionIsAskedAgainInItsOwnPlace) {
+    const ScratchFolder folder;
+    const std::pair<void (*)(Console&), Answers> dialogues[] = {
+        {runShadowPointTool, {"Firenze", "", "90", "100", "11,30,0", "22,6,1984"}},
+        {runWallAngleTool, {"Firenze", "", "100", "22,6,1984", "11,30,0", "-55", "n"}},
+    };
+    for (const auto& [program, answers] : dialogues) {
+        for (Answers accepted = answers; accepted.back() != "100"; accepted.pop_back()) {
+            Answers refused = accepted;
+            refused.back() = "1,5";
+            const Playback run = play(program, refused);
+            const Screen& before = run.questions.at(refused.size() - 1);
+            const Screen& again = run.questions.at(refused.size());
+            SCOPED_TRACE(screenText(again));
+            for (int row = 1; row <= 25; ++row) {
+                EXPECT_EQ(rowText(again, row), row == 22 ? "Ricominciare da capo" : rowText(before, row));
+            }
+            EXPECT_EQ(again.cursorRow, before.cursorRow);
+            EXPECT_EQ(again.cursorColumn, before.cursorColumn);
+        }
+    }
+}
+
+TEST(ShadowPointTool, TheClosingPauseIsAskedAgainBelowTheRefusal) {
+    const ScratchFolder folder;
+    const Playback run = play(runShadowPointTool, {"Firenze", "", "90", "100", "11,30,0", "22,6,1984", "x"});
+    EXPECT_THAT(screenText(run.questions.back()),
+                testing::EndsWith("Y=-37\npremere un tasto per continuare? x\nRicominciare da capo\n"
+                                  "premere un tasto per continuare?\n"));
 }
 
 }  // namespace

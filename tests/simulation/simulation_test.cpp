@@ -172,6 +172,24 @@ Premi un tasto per uscire
     EXPECT_EQ(play(runHorizontalSimulation, {"0,80", "45,0", "9,0"}).failure, Failure::divisionByZero);
 }
 
+TEST(Simulation, TheRepeatQuestionGoesUnderDimensionsThatItWouldCut) {
+    const ScratchFolder folder;
+    const auto ground = [](const char* size, const char* gnomon) {
+        return play(runHorizontalSimulation, {size, "43,46", "11,15", gnomon}).questions.back();
+    };
+    const auto wall = [](const char* size, const char* gnomon) {
+        return play(runVerticalSimulation, {"s", size, "2026", "", "Roma", "", "70", gnomon}).questions.back();
+    };
+    const std::string question = "Altra simulazione?(s/n)\n";
+    const std::pair<Screen, std::string> cases[] = {
+        {ground("100.5,80.5", "15"), "Stilo= mm 15" + question},
+        {ground("100.5,80.5", "150"), "Stilo= mm 150\n" + std::string(49, ' ') + question},
+        {wall("100.25,80.25", "150.5"), "Stilo= mm 150.5" + question},
+        {wall("100.25,80.25", "150.25"), "Stilo= mm 150.25\n" + std::string(54, ' ') + question},
+    };
+    for (const auto& [screen, ending] : cases) EXPECT_THAT(screenText(screen), testing::EndsWith(ending));
+}
+
 TEST(VerticalSimulation, DrawsInEitherModeAndKeepsASiteJustWestOfGreenwich) {
     const ScratchFolder folder;
     for (const auto& [answer, mode] : {std::pair{"s", graphics640x480}, {"si", graphics640x350}}) {

@@ -71,6 +71,12 @@ TEST_F(SiteDialog, SearchesByTheBeginningOfTheName) {
     }
 }
 
+TEST_F(SiteDialog, ThePlaceForYesOrNoIsEmptyAtEveryQuestion) {
+    const Playback run = ask({"Tr", "n", "N", "n", std::string(36, 'x'), "n", "Roma", ""});
+    ASSERT_EQ(run.failure, std::nullopt);
+    for (const Screen& screen : run.questions) EXPECT_LT(rowText(screen, 9).size(), 79U) << rowText(screen, 9);
+}
+
 TEST_F(SiteDialog, FailsOnARecordCutShortOrAMissingFile) {
     writeFile("coord.dat", "Pisa,,4343\r\n\r\n");
     EXPECT_EQ(ask({"Roma"}).failure, Failure::inputPastEnd);
